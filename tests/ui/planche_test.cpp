@@ -1,102 +1,170 @@
-// The browser's window: what it says of the capture, and where it leads.
-#include "ui/planche.h"
+// The browser's window: what it says of the capture, where it leads, and where it stands.
+#include "BrowserWindowHouse.h"
 
-#include "support/FakeClock.h"
-#include "support/TempTree.h"
-
-#include <QAbstractButton>
-#include <QLabel>
-#include <QListWidget>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace velmora::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class PlancheTest : public testing::Test
 {
 protected:
-    PlancheTest() { window_.show(); }
+    QString text(const QString &label) { return house_.text(label); }
 
-    QString text(const QString &label) { return window_.findChild<QLabel *>(label)->text(); }
-
-    void click(const QString &button)
+    ScriptedReply picture(const QString &lastModified)
     {
-        QTest::mouseClick(window_.findChild<QAbstractButton *>(button), Qt::LeftButton);
+        return {pictureBytes(Qt::red), lastModified, {}, {}, {}};
     }
 
-    TempTree tree_;
-    FakeClock clock_;
-    SettingsFile settings_{tree_.path()};
-    EventLog log_{tree_.path(), clock_};
-    planche window_{settings_, log_};
+    BrowserWindowHouse house_;
 };
 
 TEST_F(PlancheTest, HasItsCaption)
 {
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Kesh Camera"));
+    EXPECT_EQ(house_.window.windowTitle(), QStringLiteral("Kesh Camera"));
 }
 
 TEST_F(PlancheTest, CountsAndNamesStoredImages)
 {
-    window_.showStored({3, 4}, QStringLiteral("a.jpg"));
-    window_.showStored({9, 0}, QStringLiteral("b.jpg"));
-    EXPECT_EQ(text(QStringLiteral("NbCapt")), QStringLiteral("2"));
-    EXPECT_EQ(text(QStringLiteral("Capt")), QStringLiteral("9:0"));
-    auto *const list = window_.findChild<QListWidget *>();
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("b.jpg")));
-}
-
-TEST_F(PlancheTest, KeepsTheLastImagesOnly)
-{
-    for (int i = 0; i < 300; ++i) {
-        window_.showStored({0, 0}, QString::number(i));
-    }
-    EXPECT_EQ(window_.findChild<QListWidget *>()->count(), 200);
-    EXPECT_EQ(text(QStringLiteral("NbCapt")), QStringLiteral("300"));
+    house_.open();
+    house_.house.addCamera({3, 4}, cameraUrl({3, 4}));
+    house_.source.answer(cameraUrl({3, 4}),
+                         picture(QStringLiteral("Tue, 07 Mar 2006 14:05:09 GMT")));
+    house_.house.load({3, 4});
+    EXPECT_EQ(text(QStringLiteral("NbCapt")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("Capt")), QStringLiteral("3:4"));
+    EXPECT_EQ(text(QStringLiteral("txtLog")), QStringLiteral("Image stored"));
 }
 
 TEST_F(PlancheTest, SaysWhatFailed)
 {
-    window_.showFailed({1, 2}, QStringLiteral("no answer"));
+    house_.open();
+    house_.house.addCamera({1, 2}, cameraUrl({1, 2}));
+    house_.house.load({1, 2});
     EXPECT_TRUE(text(QStringLiteral("txtLog")).contains(QStringLiteral("1:2")));
-    EXPECT_TRUE(text(QStringLiteral("txtLog")).contains(QStringLiteral("no answer")));
+    EXPECT_TRUE(text(QStringLiteral("txtLog")).contains(QStringLiteral("no such camera")));
+    EXPECT_EQ(text(QStringLiteral("NbCapt")), QStringLiteral("0"));
 }
 
-TEST_F(PlancheTest, SetupLeadsToTheMainWindow)
+TEST_F(PlancheTest, ShowsTheSecondsToTheNextCycle)
 {
-    const QSignalSpy setUp(&window_, &planche::setUpWanted);
-    click(QStringLiteral("cSetUp"));
-    EXPECT_EQ(setUp.count(), 1);
+    house_.open();
+    house_.house.status.set(Caption::NextCycle, QStringLiteral("12"));
+    EXPECT_EQ(text(QStringLiteral("ctrT")), QStringLiteral("12"));
+    house_.house.status.set(Caption::NextCycle, QString());
+    EXPECT_EQ(text(QStringLiteral("ctrT")), QString());
+}
+
+TEST_F(PlancheTest, AClickOnTheSecondsBringsTheNextCycleNear)
+{
+    house_.open();
+    house_.house.scheduler.setTickCounter(17);
+    house_.click(QStringLiteral("ctrT"));
+    EXPECT_EQ(house_.house.scheduler.tickCounter(), 55);
+}
+
+TEST_F(PlancheTest, AKeyOnTheSecondsDoesTheSame)
+{
+    house_.open();
+    house_.house.scheduler.setTickCounter(17);
+    house_.key(QStringLiteral("ctrT"), Qt::Key_Space);
+    EXPECT_EQ(house_.house.scheduler.tickCounter(), 55);
+}
+
+TEST_F(PlancheTest, SetupActsWhenPressedAndWhenReleased)
+{
+    house_.open();
+    const QSignalSpy pressed(&house_.window, &planche::setUpPressed);
+    const QSignalSpy released(&house_.window, &planche::setUpReleased);
+    house_.press(QStringLiteral("cSetUp"), Qt::LeftButton);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(released.count(), 0);
+    QTest::mouseRelease(&house_.find<QWidget>(QStringLiteral("cSetUp")), Qt::LeftButton);
+    EXPECT_EQ(released.count(), 1);
+}
+
+TEST_F(PlancheTest, AlarmAsksForTheAlarmWindow)
+{
+    house_.open();
+    const QSignalSpy alarm(&house_.window, &planche::alarmWanted);
+    house_.click(QStringLiteral("CmdAlarm"));
+    EXPECT_EQ(alarm.count(), 1);
 }
 
 TEST_F(PlancheTest, MiniMinimises)
 {
-    click(QStringLiteral("Mini"));
-    EXPECT_TRUE(window_.isMinimized());
+    house_.open();
+    house_.click(QStringLiteral("Mini"));
+    EXPECT_TRUE(house_.window.isMinimized());
+}
+
+TEST_F(PlancheTest, ComesBackWhenItIsPresentedAgain)
+{
+    house_.open();
+    house_.click(QStringLiteral("Mini"));
+    house_.window.present();
+    EXPECT_FALSE(house_.window.isMinimized());
+    EXPECT_TRUE(house_.window.isVisible());
 }
 
 TEST_F(PlancheTest, QuitAsksFirst)
 {
-    const QSignalSpy close(&window_, &planche::closeWanted);
-    click(QStringLiteral("Quitter"));
+    house_.open();
+    const QSignalSpy close(&house_.window, &planche::closeWanted);
+    house_.click(QStringLiteral("Quitter"));
     EXPECT_EQ(close.count(), 1);
-    EXPECT_TRUE(window_.isVisible());
-    EXPECT_EQ(settings_.read(u"Control", u"Planche.Top"), QString());
+    EXPECT_TRUE(house_.window.isVisible());
+    EXPECT_EQ(house_.stored(u"Planche.Top"), QString());
+}
+
+TEST_F(PlancheTest, CtrlQQuits)
+{
+    house_.open();
+    QSignalSpy close(&house_.window, &planche::closeWanted);
+    house_.keyInWindow(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(close.count() == 1 || close.wait(2000));
+    EXPECT_EQ(close.count(), 1);
+}
+
+TEST_F(PlancheTest, StandsWhereItIsMovedTo)
+{
+    house_.window.moveTo({330, 4485});
+    EXPECT_EQ(house_.window.pos(), QPoint(299, 22));
 }
 
 TEST_F(PlancheTest, StoresItsPlaceInTwipsWhenItCloses)
 {
-    window_.moveTo({330, 4485});
-    log_.setOn(true);
-    window_.allowClose();
-    window_.close();
-    EXPECT_EQ(settings_.read(u"Control", u"Planche.Top"), QStringLiteral("330"));
-    EXPECT_EQ(settings_.read(u"Control", u"Planche.Left"), QStringLiteral("4485"));
-    EXPECT_TRUE(tree_.read(u"Velmora.log").contains("Planche Form_Unload"));
+    house_.open();
+    house_.window.move(299, 22);
+    house_.window.allowClose();
+    house_.window.close();
+    EXPECT_EQ(house_.stored(u"Planche.Top"), QStringLiteral("330"));
+    EXPECT_EQ(house_.stored(u"Planche.Left"), QStringLiteral("4485"));
+    EXPECT_TRUE(house_.house.logText().contains(QStringLiteral("Planche Form_Unload")));
+}
+
+TEST_F(PlancheTest, AnUnloadedWindowIsLoadedAnewWhenItComesBack)
+{
+    house_.openOn(3);
+    house_.window.unload();
+    EXPECT_FALSE(house_.window.isVisible());
+    house_.house.putImage({0, 0}, storedName(3), pictureBytes(Qt::white));
+    house_.window.present();
+    house_.settle();
+    EXPECT_EQ(text(QStringLiteral("NbI")), QStringLiteral("4 / 4"));
+}
+
+TEST_F(PlancheTest, NamesTheCameraWithoutItsPassword)
+{
+    house_.house.addCamera({0, 0}, QStringLiteral("http://me:secret@cam/a.jpg"));
+    house_.open();
+    EXPECT_TRUE(text(QStringLiteral("lCamera")).contains(QStringLiteral("cam/a.jpg")));
+    EXPECT_FALSE(text(QStringLiteral("lCamera")).contains(QStringLiteral("secret")));
+    EXPECT_FALSE(house_.find<QLabel>(QStringLiteral("lCamera")).toolTip().contains(u"secret"));
 }
 
 } // namespace

@@ -219,6 +219,28 @@ TEST_F(PlancheCells, ThePointerEmptiesTheToolTipInCameraView)
     EXPECT_EQ(house_.cell(4).toolTip(), QString());
 }
 
+TEST_F(PlancheCells, ThePointerNamesTheCameraInGroupViewWithoutItsPassword)
+{
+    house_.house.addCamera({0, 4}, QStringLiteral("http://me:secret@cam/a.jpg"));
+    house_.openOn(3);
+    house_.tick(QStringLiteral("cCamera"));
+    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
+    house_.settle();
+    EXPECT_TRUE(house_.cell(4).toolTip().contains(QStringLiteral("cam/a.jpg")));
+    EXPECT_FALSE(house_.cell(4).toolTip().contains(QStringLiteral("secret")));
+}
+
+TEST_F(PlancheCells, ThePointerShowsNothingWhileTheGroupViewIsBeingFilled)
+{
+    house_.openOn(3);
+    house_.cell(4).setToolTip(QStringLiteral("old"));
+    house_.data.state.DirCamEnCours = true;
+    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
+    house_.settle();
+    EXPECT_EQ(house_.text(QStringLiteral("MousePos")), QStringLiteral("0:0"));
+    EXPECT_EQ(house_.cell(4).toolTip(), QStringLiteral("old"));
+}
+
 TEST_F(PlancheCells, TheFilmFollowsAClick)
 {
     house_.house.settings.write(u"Control", u"Vitesse", 1000);

@@ -32,6 +32,15 @@ protected:
         house_.settle();
     }
 
+    // Pointed at twice, since a pointer that stands there already does not move.
+    void point(int cell, QPoint at)
+    {
+        for (const QPoint &place : {at - QPoint(5, 5), at}) {
+            QTest::mouseMove(&house_.cell(cell), place);
+            house_.settle();
+        }
+    }
+
     static QSize copiedSize() { return QGuiApplication::clipboard()->image().size(); }
 
     BrowserWindowHouse house_;
@@ -205,8 +214,7 @@ TEST_F(PlancheCells, ADoubleClickInGroupViewOpensNothingAndKeepsTheScan)
 TEST_F(PlancheCells, ThePointerShowsItsPlaceInTheCell)
 {
     house_.openOn(3);
-    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
-    house_.settle();
+    point(4, {12, 34});
     EXPECT_EQ(house_.text(QStringLiteral("MousePos")), QStringLiteral("12:34"));
 }
 
@@ -214,8 +222,7 @@ TEST_F(PlancheCells, ThePointerEmptiesTheToolTipInCameraView)
 {
     house_.openOn(3);
     house_.cell(4).setToolTip(QStringLiteral("old"));
-    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
-    house_.settle();
+    point(4, {12, 34});
     EXPECT_EQ(house_.cell(4).toolTip(), QString());
 }
 
@@ -224,8 +231,7 @@ TEST_F(PlancheCells, ThePointerNamesTheCameraInGroupViewWithoutItsPassword)
     house_.house.addCamera({0, 4}, QStringLiteral("http://me:secret@cam/a.jpg"));
     house_.openOn(3);
     house_.tick(QStringLiteral("cCamera"));
-    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
-    house_.settle();
+    point(4, {12, 34});
     EXPECT_TRUE(house_.cell(4).toolTip().contains(QStringLiteral("cam/a.jpg")));
     EXPECT_FALSE(house_.cell(4).toolTip().contains(QStringLiteral("secret")));
 }
@@ -233,11 +239,11 @@ TEST_F(PlancheCells, ThePointerNamesTheCameraInGroupViewWithoutItsPassword)
 TEST_F(PlancheCells, ThePointerShowsNothingWhileTheGroupViewIsBeingFilled)
 {
     house_.openOn(3);
+    point(4, {12, 34});
     house_.cell(4).setToolTip(QStringLiteral("old"));
     house_.data.state.DirCamEnCours = true;
-    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
-    house_.settle();
-    EXPECT_EQ(house_.text(QStringLiteral("MousePos")), QStringLiteral("0:0"));
+    point(4, {56, 78});
+    EXPECT_EQ(house_.text(QStringLiteral("MousePos")), QStringLiteral("12:34"));
     EXPECT_EQ(house_.cell(4).toolTip(), QStringLiteral("old"));
 }
 

@@ -32,6 +32,15 @@ protected:
         house_.settle();
     }
 
+    // Pointed at twice, since a pointer that stands there already does not move.
+    void point(int cell, QPoint at)
+    {
+        for (const QPoint &place : {at - QPoint(5, 5), at}) {
+            QTest::mouseMove(&house_.cell(cell), place);
+            house_.settle();
+        }
+    }
+
     static QSize copiedSize() { return QGuiApplication::clipboard()->image().size(); }
 
     BrowserWindowHouse house_;
@@ -105,11 +114,13 @@ TEST_F(PlancheCells, TheCopyOutlivesItsFile)
     EXPECT_EQ(copiedSize(), kCameraSize);
 }
 
-TEST_F(PlancheCells, WithShiftTheRightButtonDoesNothing)
+TEST_F(PlancheCells, WithShiftCtrlOrAltTheRightButtonDoesNothing)
 {
     house_.openOn(12);
-    house_.press(name(0), Qt::RightButton, Qt::ShiftModifier);
-    EXPECT_FALSE(isZoomed());
+    for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        house_.press(name(0), Qt::RightButton, modifier);
+        EXPECT_FALSE(isZoomed()) << modifier;
+    }
     EXPECT_TRUE(copiedSize().isEmpty());
 }
 
@@ -205,8 +216,7 @@ TEST_F(PlancheCells, ADoubleClickInGroupViewOpensNothingAndKeepsTheScan)
 TEST_F(PlancheCells, ThePointerShowsItsPlaceInTheCell)
 {
     house_.openOn(3);
-    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
-    house_.settle();
+    point(4, {12, 34});
     EXPECT_EQ(house_.text(QStringLiteral("MousePos")), QStringLiteral("12:34"));
 }
 
@@ -214,9 +224,29 @@ TEST_F(PlancheCells, ThePointerEmptiesTheToolTipInCameraView)
 {
     house_.openOn(3);
     house_.cell(4).setToolTip(QStringLiteral("old"));
-    QTest::mouseMove(&house_.cell(4), QPoint(12, 34));
-    house_.settle();
+    point(4, {12, 34});
     EXPECT_EQ(house_.cell(4).toolTip(), QString());
+}
+
+TEST_F(PlancheCells, ThePointerNamesTheCameraInGroupViewWithoutItsPassword)
+{
+    house_.house.addCamera({0, 4}, QStringLiteral("http://me:secret@cam/a.jpg"));
+    house_.openOn(3);
+    house_.tick(QStringLiteral("cCamera"));
+    point(4, {12, 34});
+    EXPECT_TRUE(house_.cell(4).toolTip().contains(QStringLiteral("cam/a.jpg")));
+    EXPECT_FALSE(house_.cell(4).toolTip().contains(QStringLiteral("secret")));
+}
+
+TEST_F(PlancheCells, ThePointerShowsNothingWhileTheGroupViewIsBeingFilled)
+{
+    house_.openOn(3);
+    point(4, {12, 34});
+    house_.cell(4).setToolTip(QStringLiteral("old"));
+    house_.data.state.DirCamEnCours = true;
+    point(4, {56, 78});
+    EXPECT_EQ(house_.text(QStringLiteral("MousePos")), QStringLiteral("12:34"));
+    EXPECT_EQ(house_.cell(4).toolTip(), QStringLiteral("old"));
 }
 
 TEST_F(PlancheCells, TheFilmFollowsAClick)

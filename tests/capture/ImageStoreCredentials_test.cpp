@@ -55,12 +55,18 @@ TEST_P(CaptureHides, UserAndPasswordOfACameraWhosePictureCannotBeStored)
     expectNothingTold();
 }
 
-INSTANTIATE_TEST_SUITE_P(Credentials, CaptureHides,
-                         testing::Values("http://alice:s3cret@cam/a.jpg",
-                                         "https://alice:s3cret@cam:8443/snap",
-                                         "http://cam/snap.cgi?user=alice&pwd=s3cret",
-                                         "http://cam/snap.cgi?user=alice&pwd=x.s3cret",
-                                         "http://cam/snap.cgi?loginuse=alice&loginpas=s3cret"));
+INSTANTIATE_TEST_SUITE_P(
+    Credentials, CaptureHides,
+    testing::Values("http://alice:s3cret@cam/a.jpg", "https://alice:s3cret@cam:8443/snap",
+                    "http://cam/snap.cgi?user=alice&pwd=s3cret",
+                    "http://cam/snap.cgi?user=alice&pwd=x.s3cret",
+                    "http://cam/snap.cgi?loginuse=alice&loginpas=s3cret",
+                    "http://alice:x#s3cret@cam/a.jpg", "http://alice:x/s3cret@cam/a.jpg",
+                    "http://alice:x?s3cret@cam/a.jpg", "http:/alice:s3cret@cam/snap",
+                    "[http://alice:s3cret@cam/a.jpg]",
+                    "http://cam/snap.cgi?u=alice&access_token=s3cret",
+                    "http://cam/snap.cgi;user=alice;password=s3cret",
+                    "http://cam/user=alice/password=s3cret/a.jpg"));
 
 } // namespace
 } // namespace velmora::test

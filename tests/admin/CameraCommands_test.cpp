@@ -1,0 +1,165 @@
+// Cameras added, taken out and listed by commands.
+#include "admin/CameraCommands.h"
+
+#include "support/TempTree.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+using test::TempTree;
+
+class CameraCommands : public testing::Test
+{
+protected:
+    CommandResult add(const QString &address, std::optional<CameraAddress> camera = {},
+                      const QString &name = {}, KeepChoice keep = {})
+    {
+        return addCamera(settings, {address, camera, name, keep});
+    }
+
+    [[nodiscard]] QJsonArray listed() const
+    {
+        return QJsonDocument::fromJson(listCameras(settings, {ListForm::Json}).out.toUtf8())
+            .array();
+    }
+
+    CommandResult import(QByteArrayView list)
+    {
+        tree.write(u"list.txt", list);
+        return importList(settings, {tree.path(u"list.txt")});
+    }
+
+    TempTree tree;
+    SettingsFile settings{tree.path()};
+};
+
+TEST_F(CameraCommands, AddTakesTheFirstFreeRow)
+{
+    EXPECT_EQ(add(QStringLiteral("http://a/")).out, QStringLiteral("0:0\n"));
+    EXPECT_EQ(add(QStringLiteral("http://b/"), CameraAddress{0, 2}).out, QStringLiteral("0:2\n"));
+    EXPECT_EQ(add(QStringLiteral("http://c/")).out, QStringLiteral("0:1\n"));
+    EXPECT_EQ(add(QStringLiteral("http://d/")).out, QStringLiteral("0:3\n"));
+    EXPECT_EQ(settings.read(u"Liste0", u"lst1"), QStringLiteral("http://c/"));
+}
+
+TEST_F(CameraCommands, ListTellsWhatWasAddedWithoutPasswords)
+{
+    ASSERT_EQ(add(QStringLiteral("http://user:secret@cam/x.jpg"), {}, QStringLiteral("Garage"),
+                  {Keep::Differing})
+                  .status,
+              kDone);
+    settings.write(u"Liste0", u"LstAct", u"1");
+    const QJsonObject expected{{QStringLiteral("group"), 0},
+                               {QStringLiteral("row"), 0},
+                               {QStringLiteral("address"), QStringLiteral("http://cam/x.jpg")},
+                               {QStringLiteral("name"), QStringLiteral("Garage")},
+                               {QStringLiteral("on"), true},
+                               {QStringLiteral("keep"), QStringLiteral("differing")}};
+    EXPECT_EQ(listed(), QJsonArray{expected});
+    EXPECT_FALSE(listCameras(settings, {}).out.contains(QStringLiteral("secret")));
+}
+
+TEST_F(CameraCommands, AddRefusesAndStoresNothing)
+{
+    ASSERT_EQ(add(QStringLiteral("http://a/")).status, kDone);
+    const QByteArray before = tree.read(u"Velmora.ini");
+    const std::vector<CommandResult> refused{
+        add(QStringLiteral("http://b/"), CameraAddress{0, 0}),
+        add(QString(256, u'a')),
+        add(QString(255, u'a')),
+        add(QStringLiteral("http://中/")),
+        add(QStringLiteral("http://a/\nb")),
+        add(QStringLiteral("http://b/"), {}, QString(61, u'n')),
+        add(QStringLiteral("http://b/"), {}, QStringLiteral("a\nb")),
+        add(QStringLiteral("http://b/"), {}, QStringLiteral("\u202Eegarag")),
+        add(QStringLiteral("http://b/"), {}, {}, {Keep::Clearly, 0}),
+        add(QStringLiteral("http://b/"), {}, {}, {Keep::Clearly, 101})};
+    for (const CommandResult &result : refused) {
+        EXPECT_EQ(result.status, kRefused) << result.out.toStdString();
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_FALSE(result.changed);
+    }
+    EXPECT_EQ(tree.read(u"Velmora.ini"), before);
+}
+
+TEST_F(CameraCommands, AddRefusesWhenAllRowsAreTaken)
+{
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(add(QStringLiteral("http://cam/%1").arg(i)).status, kDone);
+    }
+    EXPECT_EQ(add(QStringLiteral("http://more/")).status, kRefused);
+}
+
+TEST_F(CameraCommands, KeepAName)
+{
+    for (const QString &name : {QStringLiteral("\"quoted\""), QStringLiteral("Löffel € ; # ="),
+                                QString(60, u'n'), QStringLiteral("'")}) {
+        ASSERT_EQ(add(QStringLiteral("http://a/"), CameraAddress{0, 0}, name).status, kDone);
+        EXPECT_EQ(listed().first()[QStringLiteral("name")].toString(), name);
+        ASSERT_EQ(removeCamera(settings, {{0, 0}}).status, kDone);
+    }
+}
+
+TEST_F(CameraCommands, RemoveTakesAllOfACamera)
+{
+    add(QStringLiteral("http://a/"), CameraAddress{4, 5}, QStringLiteral("Gate"),
+        {Keep::Differing});
+    settings.write(u"Groupe4", u"lNew5", u"7");
+    EXPECT_EQ(removeCamera(settings, {{4, 5}}).status, kDone);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_FALSE(tree.read(u"Velmora.ini").contains("Gate"));
+    EXPECT_EQ(settings.read(u"Groupe4", u"lNew5"), QString());
+    EXPECT_EQ(removeCamera(settings, {{4, 5}}).status, kRefused);
+}
+
+TEST_F(CameraCommands, ImportStoresAListWithItsNames)
+{
+    const CommandResult result =
+        import("name,address,group,row\nGarage,http://u:p@a/x.jpg,3,7\n,http://b/,,\n");
+    EXPECT_EQ(result.status, kDone);
+    EXPECT_EQ(result.out, QStringLiteral("3:7 http://a/x.jpg\n0:0 http://b/\n"));
+    EXPECT_EQ(settings.read(u"Liste3", u"lst7"), QStringLiteral("http://u:p@a/x.jpg"));
+    EXPECT_EQ(settings.read(u"Camera37", u"Name"), QStringLiteral("Garage"));
+}
+
+TEST_F(CameraCommands, ImportStoresAllOrNothing)
+{
+    const CommandResult result = import("http://a/\nnothing\n");
+    EXPECT_EQ(result.status, kRefused);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("line 2")));
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(importList(settings, {tree.path(u"missing")}).status, kRefused);
+}
+
+TEST_F(CameraCommands, ExportIsWhatImportReads)
+{
+    add(QStringLiteral("http://u:p@a/?x,y"), CameraAddress{1, 2}, QStringLiteral("A \"b\", c"));
+    add(QStringLiteral("rtsp://b/live"));
+    const QString file = tree.path(u"out.csv");
+    ASSERT_EQ(exportList(settings, {file}).status, kDone);
+    struct stat info = {};
+    ASSERT_EQ(::stat(file.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
+    const QJsonArray before = listed();
+    ASSERT_EQ(removeCamera(settings, {{1, 2}}).status, kDone);
+    ASSERT_EQ(removeCamera(settings, {{0, 0}}).status, kDone);
+    ASSERT_EQ(importList(settings, {file}).status, kDone);
+    EXPECT_EQ(listed(), before);
+}
+
+TEST_F(CameraCommands, SayThatTheSettingsCannotBeWritten)
+{
+    tree.makeFolder(u"Velmora.ini");
+    EXPECT_EQ(add(QStringLiteral("http://a/")).status, kRefused);
+}
+
+} // namespace
+} // namespace velmora

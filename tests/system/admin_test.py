@@ -1,0 +1,123 @@
+"""Cameras and settings looked after from the command line, without a display, beside a running program and
+without one."""
+
+import json
+import subprocess
+import unittest
+
+import house
+from answers import fresh
+from camera_server import CameraServer
+from house import VELMORA, House
+from waiting import until
+
+
+class AdminCase(unittest.TestCase):
+    def setUp(self):
+        self.server = CameraServer(self, {"/camera.jpg": fresh(20_000), "/other.jpg": fresh(20_000)})
+        self.house = House(self)
+
+    def velmora(self, *options, status=0):
+        done = subprocess.run(
+            [VELMORA, "--program-folder", self.house.root, *options],
+            env=self.house.environment(),
+            capture_output=True,
+            encoding="utf-8",
+            timeout=30,
+            check=False,
+        )
+        self.assertEqual(status, done.returncode, done.stdout + done.stderr)
+        return done.stdout
+
+    def status(self, expected):
+        return json.loads(self.velmora("--status", "--json", status=expected))
+
+    def listed(self):
+        return json.loads(self.velmora("--list", "--json"))
+
+
+class SetUpTest(AdminCase):
+    def test_sets_a_machine_without_a_display_up(self):
+        url = self.server.url("/camera.jpg")
+        self.velmora("--set", f"storage={self.house.storage}")
+        self.assertEqual("0:0\n", self.velmora("--add", url, "--name", "Garage", "--keep", "differing"))
+        self.velmora("--set", "group.0=on")
+        expected = {"group": 0, "row": 0, "address": url, "name": "Garage", "on": True, "keep": "differing"}
+        self.assertEqual(expected, self.listed()[0] | expected)
+        self.house.capture("--passes", "1")
+        self.assertEqual(1, self.house.image_count())
+        told = self.status(2)
+        self.assertEqual((False, None, str(self.house.storage), True),
+                         tuple(told[key] for key in ("running", "pid", "storage", "storage_present")))
+        self.assertEqual(1, told["cameras"][0]["stored"])
+        self.velmora("--remove", "0:0")
+        self.assertEqual([], self.listed())
+        self.assertEqual(1, self.house.image_count())
+
+    def test_keeps_passwords_out_of_what_it_lists(self):
+        self.velmora("--add", "http://user:secret@127.0.0.1/x.jpg")
+        for options in (["--list"], ["--list", "--json"], ["--status"], ["--status", "--json"]):
+            status = 2 if "--status" in options else 0
+            self.assertNotIn("secret", self.velmora(*options, status=status))
+
+    def test_gives_each_of_many_at_once_a_row_of_its_own(self):
+        adding = [
+            subprocess.Popen(
+                [VELMORA, "--program-folder", self.house.root, "--add", f"http://127.0.0.1/{i}.jpg"],
+                env=self.house.environment(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, encoding="utf-8",
+            )
+            for i in range(12)
+        ]
+        rows = {process.communicate(timeout=30)[0].strip() for process in adding}
+        self.assertEqual(12, len(rows))
+        self.assertEqual(12, len(self.listed()))
+
+    def test_takes_a_hundred_at_once_and_not_one_more(self):
+        many = self.house.root / "many.txt"
+        many.write_text("".join(f"http://127.0.0.1/{i}.jpg\n" for i in range(101)))
+        self.velmora("--import-list", many, status=1)
+        self.assertEqual([], self.listed())
+        many.write_text("".join(f"http://127.0.0.1/{i}.jpg\n" for i in range(100)))
+        self.velmora("--import-list", many)
+        self.assertEqual(100, len(self.listed()))
+        self.velmora("--export-list", self.house.root / "out.csv")
+        self.velmora("--add", "http://127.0.0.1/more.jpg", status=1)
+
+    def test_refuses_what_it_cannot_read(self):
+        many = self.house.root / "many.txt"
+        for content in (b"\x7fELF\x00\x01\x02", b"http://a/\n" * 1_000_000):
+            many.write_bytes(content)
+            self.velmora("--import-list", many, status=1)
+        self.velmora("--keep", "dated", status=2)
+        self.assertEqual([], self.listed())
+
+
+class BesideTest(AdminCase):
+    def setUp(self):
+        super().setUp()
+        self.url = self.server.url("/camera.jpg")
+        self.velmora("--add", self.url)
+        self.velmora("--add", "http://127.0.0.1:9/dead.png")
+        self.velmora("--set", "group.0=on", "--set", "storage=C:\\in")
+        self.program = self.house.start("--capture")
+        until(lambda: any("pass 1" in line for line in self.program.out), 20)
+
+    def test_tells_how_a_running_program_and_its_cameras_are(self):
+        told = self.status(1)
+        self.assertEqual((True, self.program.process.pid), (told["running"], told["pid"]))
+        good, failed = told["cameras"]
+        self.assertEqual(("good", None, 1), tuple(good[key] for key in ("state", "failure", "stored")))
+        self.assertRegex(good["newest"], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
+        self.assertEqual(("failed", None), (failed["state"], failed["newest"]))
+        self.assertTrue(failed["failure"])
+
+    def test_is_seen_by_a_running_program(self):
+        other = self.server.url("/other.jpg")
+        self.assertEqual("0:2\n", self.velmora("--add", other))
+        until(lambda: self.house.images(other), 20)
+        self.velmora("--remove", "0:1")
+        self.status(0)
+
+
+if __name__ == "__main__":
+    house.main()

@@ -1,0 +1,132 @@
+// A picture of a stream by way of another program, which here is a script of the test's.
+#include "capture/FrameGrabber.h"
+
+#include "capture/CameraUrl.h"
+#include "support/RunTask.h"
+#include "support/ScopedEnv.h"
+#include "support/TempTree.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace velmora::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FrameGrabberTest : public testing::Test
+{
+protected:
+    /// What stands in for ffmpeg; $OUT is the test's folder.
+    void install(const QByteArray &script) const
+    {
+        tree.write(u"bin/ffmpeg", "#!/bin/sh\nOUT=" + tree.path().toUtf8() + "\n" + script + "\n");
+        QFile::setPermissions(tree.path(u"bin/ffmpeg"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    HttpReply fetch(std::chrono::milliseconds limit = 20s)
+    {
+        HttpRequest request = requestFor(QStringLiteral("rtsp://me:secret@cam/live"), limit);
+        request.workFolder = tree.path(u"tmp");
+        return resultOf(grabber.fetch(request, stop.get_token()));
+    }
+
+    [[nodiscard]] bool isGone(QStringView pidFile) const
+    {
+        const auto pid = static_cast<pid_t>(tree.read(pidFile).trimmed().toInt());
+        return pid > 0 && ::kill(pid, 0) != 0;
+    }
+
+    TempTree tree;
+    ScopedEnv path{"PATH", tree.path(u"bin").toUtf8() + ":/usr/bin:/bin"};
+    std::stop_source stop;
+    FrameGrabber grabber;
+};
+
+TEST_F(FrameGrabberTest, GivesWhatItWrites)
+{
+    install("cat > $OUT/input\nprintf '%s ' \"$@\" > $OUT/arguments\nhead -c 5000 /dev/zero");
+    const HttpReply reply = fetch();
+    ASSERT_EQ(reply.outcome, FetchOutcome::Arrived) << reply.failure.toStdString();
+    EXPECT_EQ(reply.body.size(), 5000);
+    EXPECT_EQ(reply.contentType, QStringLiteral("image/jpeg"));
+    EXPECT_TRUE(tree.read(u"input").contains("file 'rtsp://me:secret@cam/live'"));
+    EXPECT_FALSE(tree.read(u"arguments").contains("secret"));
+    EXPECT_FALSE(tree.read(u"arguments").contains("cam"));
+}
+
+TEST_F(FrameGrabberTest, TakesALoginThatStandsApart)
+{
+    install("cat > $OUT/input\nhead -c 5000 /dev/zero");
+    HttpRequest request = requestFor(QStringLiteral("rtsp://cam/it's"), 20s);
+    request.user = QStringLiteral("me");
+    request.password = QStringLiteral("a'b@c/d");
+    EXPECT_EQ(resultOf(grabber.fetch(request, {})).outcome, FetchOutcome::Arrived);
+    EXPECT_TRUE(tree.read(u"input").contains("file 'rtsp://me:a%27b%40c%2Fd@cam/it'\\''s'\n"))
+        << tree.read(u"input").toStdString();
+}
+
+TEST_F(FrameGrabberTest, TellsItsLastLineWithoutThePassword)
+{
+    install("echo first >&2; echo 'Impossible to open rtsp://me:secret@cam/live: 404' >&2; exit 1");
+    const HttpReply reply = fetch();
+    EXPECT_EQ(reply.outcome, FetchOutcome::Failed);
+    EXPECT_TRUE(reply.failure.contains(QStringLiteral("404"))) << reply.failure.toStdString();
+    EXPECT_FALSE(reply.failure.contains(QStringLiteral("secret"))) << reply.failure.toStdString();
+    EXPECT_FALSE(reply.failure.contains(QStringLiteral("first")));
+}
+
+TEST_F(FrameGrabberTest, KillsItWithItsChildrenAtTheTimeLimit)
+{
+    install("echo $$ > $OUT/pid\nsleep 100 & echo $! > $OUT/child\nwait");
+    const HttpReply reply = fetch(500ms);
+    EXPECT_EQ(reply.outcome, FetchOutcome::Failed);
+    EXPECT_TRUE(isGone(u"pid"));
+    if (tree.exists(u"child")) {
+        EXPECT_TRUE(isGone(u"child") ||
+                    QFile(QStringLiteral("/proc/%1/exe")
+                              .arg(QString::fromLatin1(tree.read(u"child").trimmed())))
+                        .symLinkTarget()
+                        .isEmpty()); // dead, if not yet buried by the one who adopted it
+    }
+}
+
+TEST_F(FrameGrabberTest, EndsWithWhatWroteMoreThanAPicture)
+{
+    install("exec cat /dev/zero");
+    const HttpReply reply = fetch();
+    EXPECT_EQ(reply.outcome, FetchOutcome::Failed);
+    EXPECT_EQ(reply.failure, QStringLiteral("the stream sends more than a picture can have"));
+}
+
+TEST_F(FrameGrabberTest, FailsWhenItDiesBySignal)
+{
+    install("head -c 5000 /dev/zero; kill -SEGV $$");
+    EXPECT_EQ(fetch().failure, QStringLiteral("ffmpeg was ended by a signal"));
+}
+
+TEST_F(FrameGrabberTest, FailsWithoutAPicture)
+{
+    install("exit 0");
+    EXPECT_EQ(fetch().failure, QStringLiteral("the stream gave no picture"));
+}
+
+TEST_F(FrameGrabberTest, SaysThatItIsMissing)
+{
+    const ScopedEnv nowhere("PATH", tree.path().toUtf8());
+    EXPECT_EQ(fetch().failure, QStringLiteral("a stream needs ffmpeg, which is not installed"));
+}
+
+TEST_F(FrameGrabberTest, DoesNotStartWhatIsStoppedBefore)
+{
+    install("touch $OUT/started");
+    stop.request_stop();
+    EXPECT_EQ(fetch().outcome, FetchOutcome::Stopped);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -135,6 +135,20 @@ TEST_F(InterfaceTest, SaysWhenNothingCanOpenFiles)
                     .contains(QStringLiteral("xdg-open")));
 }
 
+TEST_F(InterfaceTest, ShowsNoPasswordOfAFolderThatCannotBeOpened)
+{
+    house_.house.addCamera({0, 3}, QStringLiteral("http://admin:geheim@cam/a.jpg"));
+    house_.house.load({0, 3});
+    house_.selectTab(1);
+    house_.selectTab(0);
+    house_.opener.outcome = OpenOutcome::NoOpener;
+    house_.click(QStringLiteral("n3"));
+    const QString told = house_.find<QLabel>(QStringLiteral("lMessage")).text();
+    EXPECT_TRUE(told.contains(QStringLiteral("cam%2Fa"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("xdg-open"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("geheim"))) << told.toStdString();
+}
+
 TEST_F(InterfaceTest, SaysWhyAnImageCouldNotBeStored)
 {
     house_.house.status.set(Caption::Trouble, QStringLiteral("disk full"));

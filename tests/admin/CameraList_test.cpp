@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableForm{"Tabs", "name\taddress\tgroup\trow\nGarage\thttp://cam/x.jpg\t3\t7\n"},
         TableForm{"OtherOrder", "row,group,url,name\n7,3,http://cam/x.jpg,Garage\n"},
         TableForm{"WithoutHeading", "Garage,http://cam/x.jpg,3,7\n"},
+        TableForm{"AddressFirst", "http://cam/x.jpg,Garage,3,7\n"},
+        TableForm{"AddressFirstWithSemicolons", "http://cam/x.jpg;\"Garage\";3;7\r\n"},
         TableForm{"CommentsFirst", "# \"mine\n  # and\n\nGarage,http://cam/x.jpg,3,7\n# end\n"},
         TableForm{"CommentsBeforeTheHeading",
                   "# mine, all\nname,address,group,row\nGarage,http://cam/x.jpg,3,7\n"},
@@ -55,6 +57,41 @@ TEST(CameraList, TakesAddressesOneALine)
         EXPECT_EQ(camera.fault, QString());
         EXPECT_FALSE(camera.group);
     }
+}
+
+TEST(CameraList, TakesANameBehindEachAddress)
+{
+    const CameraList list =
+        readCameraList("# mine\nhttp://a/1.jpg,Garage\nhttp://b/2.jpg,\nrtsp://c/,Gate 2\n");
+    ASSERT_EQ(list.cameras.size(), 3U);
+    EXPECT_EQ(list.cameras[0].address, QStringLiteral("http://a/1.jpg"));
+    EXPECT_EQ(list.cameras[0].name, QStringLiteral("Garage"));
+    EXPECT_EQ(list.cameras[1].name, QString());
+    EXPECT_EQ(list.cameras[2].address, QStringLiteral("rtsp://c/"));
+    EXPECT_EQ(list.cameras[2].name, QStringLiteral("Gate 2"));
+}
+
+TEST(CameraList, TakesNoPartOfAnAddressForAName)
+{
+    for (const char *const address :
+         {"http://cam/a,b.jpg", "http://cam/snap;user=a", "http://cam/snap,640",
+          "http://cam/snap,1,2", "http://cam/a,b/c", "http://u:p,q@cam/"}) {
+        const CameraList list = readCameraList(QByteArray(address) + "\nhttp://cam/plain\n");
+        ASSERT_EQ(list.cameras.size(), 2U) << address;
+        EXPECT_EQ(list.cameras.front().address, QString::fromLatin1(address));
+        EXPECT_EQ(list.cameras.front().name, QString()) << address;
+        EXPECT_EQ(readCameraList(address).cameras.front().address, QString::fromLatin1(address));
+    }
+}
+
+TEST(CameraList, KnowsTheLineEndsOfAllPlatforms)
+{
+    const CameraList list = readCameraList("http://a/\r# none\rhttp://b/\r\nhttp://c/\n\r\nd.jpg");
+    ASSERT_EQ(list.cameras.size(), 4U);
+    EXPECT_EQ(list.cameras[1].address, QStringLiteral("http://b/"));
+    EXPECT_EQ(list.cameras[1].line, 3);
+    EXPECT_EQ(list.cameras[3].line, 6);
+    EXPECT_EQ(list.cameras[3].fault, QString());
 }
 
 struct WrongLine
@@ -84,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongLine{"NotInTheCodePage", "G,http://\xE4\xB8\xAD/", QStringLiteral("Western European")},
         WrongLine{"LineBreak", "G,\"http://a\nb\"", QStringLiteral("control")},
         WrongLine{"GroupTooLarge", "G,http://a/,10,0", QStringLiteral("group")},
+        WrongLine{"GroupWithASign", "G,http://a/,+1,0", QStringLiteral("group")},
         WrongLine{"RowIsNoNumber", "G,http://a/,0,x", QStringLiteral("row")},
         WrongLine{"NameTooLong", QByteArray(10'000, 'n') + ",http://a/", QStringLiteral("60")},
         WrongLine{"NameTurnsTheLine",

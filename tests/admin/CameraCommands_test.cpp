@@ -206,6 +206,50 @@ TEST_F(CameraCommands, ExportWritesIntoWhatIsNoOrdinaryFile)
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+TEST_F(CameraCommands, RepeatNoPasswordOfAFileThatIsAnAddress)
+{
+    const QString address = QStringLiteral("http://user:secret@cam/list.csv");
+    for (const QString &error :
+         {importList(settings, {address}).error, exportList(settings, {address}).error}) {
+        EXPECT_TRUE(error.contains(QStringLiteral("http://cam/list.csv"))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("secret"))) << error.toStdString();
+    }
+}
+
+TEST_F(CameraCommands, AddKeepsWhatWasChosenForTheEmptyRow)
+{
+    settings.write(u"Camera02", u"Name", u"Garage");
+    settings.write(u"Camera02", u"Keep", u"differing");
+    ASSERT_EQ(
+        addCamera(settings, {QStringLiteral("http://a/"), CameraAddress{0, 2}, {}, {}}).status,
+        kDone);
+    EXPECT_EQ(listed().first()[QStringLiteral("name")], QStringLiteral("Garage"));
+    EXPECT_EQ(listed().first()[QStringLiteral("keep")], QStringLiteral("differing"));
+}
+
+TEST_F(CameraCommands, WhatAddChoosesCountsForMoreThanWhatTheEmptyRowHas)
+{
+    settings.write(u"Camera02", u"Name", u"Garage");
+    settings.write(u"Camera02", u"Keep", u"differing");
+    ASSERT_EQ(
+        add(QStringLiteral("http://a/"), CameraAddress{0, 2}, QStringLiteral("Gate"), KeepChoice{})
+            .status,
+        kDone);
+    EXPECT_EQ(listed().first()[QStringLiteral("name")], QStringLiteral("Gate"));
+    EXPECT_EQ(listed().first()[QStringLiteral("keep")], QStringLiteral("dated"));
+}
+
+TEST_F(CameraCommands, ImportTellsWhichGroupsAreOff)
+{
+    settings.write(u"Liste1", u"LstAct", u"1");
+    const CommandResult result =
+        import("address,group\nhttp://a/,3\nhttp://b/,0\nhttp://c/,3\nhttp://d/,1\n");
+    EXPECT_EQ(result.status, kDone);
+    EXPECT_EQ(result.error, QStringLiteral("Group 0 is off; --set group.0=on switches it on\n"
+                                           "Group 3 is off; --set group.3=on switches it on"));
+    EXPECT_EQ(import("address,group\nhttp://e/,1\n").error, QString());
+}
+
 TEST_F(CameraCommands, SayThatTheSettingsCannotBeWritten)
 {
     tree.makeFolder(u"Velmora.ini");

@@ -172,10 +172,31 @@ TEST_F(SettingKeys, TakeNothingMalformed)
     for (const char *const wrong :
          {"tick", "foo=1", "tick=abc", "tick=", "debug=maybe", "group.10=on", "group=on",
           "camera.0:10.name=x", "camera.0:0.bogus=1", "camera.0:0.keep=often",
-          "camera.0:0.keep=clearly:", "camera.0:0.auto=2", "storage=", "=1", ""}) {
+          "camera.0:0.keep=clearly:", "storage=http://cam/x.jpg", "camera.0:0.auto=2",
+          "storage=", "=1", ""}) {
         EXPECT_EQ(set({text(wrong)}).status, kMalformed) << wrong;
     }
     EXPECT_EQ(getKeys(settings, paths, {{text("foo")}}).status, kMalformed);
+}
+
+TEST_F(SettingKeys, AreMalformedEvenWhereNothingCanBeWritten)
+{
+    tree.makeFolder(u"Velmora.ini");
+    EXPECT_EQ(set({text("tick=abc")}).status, kMalformed);
+    EXPECT_EQ(set({text("tick=7")}).status, kRefused);
+}
+
+TEST_F(SettingKeys, RepeatNoPassword)
+{
+    const QString address = text("http://user:secret@cam/x");
+    for (const QString &wrong :
+         {address + text("=1"), text("group.0=") + address, text("camera.0:0.keep=") + address,
+          text("storage=") + address, text("tick=") + address}) {
+        const CommandResult result = set({wrong});
+        EXPECT_EQ(result.status, kMalformed) << wrong.toStdString();
+        EXPECT_FALSE(result.error.contains(text("secret"))) << result.error.toStdString();
+    }
+    EXPECT_FALSE(getKeys(settings, paths, {{address}}).error.contains(text("secret")));
 }
 
 TEST_F(SettingKeys, AreChangedTogetherOrNotAtAll)

@@ -64,7 +64,7 @@ TEST(CommandLine, TakesACameraToAdd)
     const auto plain = std::get<AddCommand>(command(words("--add http://cam/x.jpg")));
     EXPECT_EQ(plain.address, QStringLiteral("http://cam/x.jpg"));
     EXPECT_FALSE(plain.camera);
-    EXPECT_EQ(plain.keep, KeepChoice{});
+    EXPECT_FALSE(plain.keep);
     const auto whole = std::get<AddCommand>(
         command(words("--add rtsp://cam/ --camera 3:7 --name Garage --keep clearly:5")));
     EXPECT_EQ(whole.camera, (CameraAddress{3, 7}));
@@ -98,6 +98,9 @@ TEST(CommandLine, RefusesCommandsThatAreMalformed)
                                     "--add http://a/ --camera a",
                                     "--add http://a/ --keep often",
                                     "--add http://a/ --keep clearly:x",
+                                    "--add http://a/ --keep clearly:+5",
+                                    "--add --list",
+                                    "--add -",
                                     "--remove 0",
                                     "--remove",
                                     "--json",
@@ -114,6 +117,19 @@ TEST(CommandLine, RefusesCommandsThatAreMalformed)
                                     "--list --capture",
                                     "--list extra"}) {
         EXPECT_TRUE(std::holds_alternative<UsageError>(parse(words(wrong)))) << wrong;
+    }
+}
+
+TEST(CommandLine, RepeatsNoPasswordOfWhatItRefuses)
+{
+    const char *const address = "http://user:secret@cam/x";
+    for (const char *const options :
+         {"", "--add http://ok/", "--remove", "--add http://ok/ --camera"}) {
+        const StartRequest asked = parse(words(options) << QString::fromLatin1(address));
+        ASSERT_TRUE(std::holds_alternative<UsageError>(asked)) << options;
+        const QString text = std::get<UsageError>(asked).text;
+        EXPECT_TRUE(text.contains(QStringLiteral("http://cam/x"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("secret"))) << text.toStdString();
     }
 }
 

@@ -3,15 +3,13 @@
 // reason.
 #include "Require.h"
 #include "capture/HttpClient.h"
+#include "loopback/Server.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,57 +17,34 @@ namespace velmora::fuzz {
 namespace {
 
 constexpr std::chrono::milliseconds kLimit{250};
-constexpr int kMostRequests = 14; // ten redirects, and the repeats that a user name may cause
+constexpr int kMostRequests = 14;     // ten redirects, and the repeats that a user name may cause
+constexpr qsizetype kMostPieces = 32; // of an answer, so that it is sent well within the limit
 
-/// Sends every client the same bytes, split where the first byte says.
-class Camera
+/// Sends every client the same bytes, in pieces of as many as the first byte says.
+class Camera : public loopback::Server
 {
 public:
     Camera()
+        : Server([this](const loopback::Request &) {
+            ++requests_;
+            return answer_;
+        })
     {
-        require(server_.listen(QHostAddress::LocalHost), "a port can be had");
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+        require(listen(0), "a port can be had");
     }
 
     void show(const QByteArray &answer)
     {
-        answer_ = answer;
+        const qsizetype piece = answer.isEmpty() ? 0 : static_cast<uchar>(answer.at(0));
+        answer_.bytes = answer.mid(1);
+        answer_.pieceBytes = piece == 0 ? 0 : std::max(piece, answer.size() / kMostPieces);
         requests_ = 0;
-    }
-
-    [[nodiscard]] QByteArray url() const
-    {
-        return "http://alice:s3cret@127.0.0.1:" + QByteArray::number(server_.serverPort()) +
-               "/a.jpg";
     }
 
     [[nodiscard]] int requests() const { return requests_; }
 
 private:
-    void accept()
-    {
-        while (QTcpSocket *const socket = server_.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                             [this, socket] { serve(socket); });
-        }
-    }
-
-    void serve(QTcpSocket *socket)
-    {
-        if (!socket->readAll().contains("\r\n\r\n")) {
-            return;
-        }
-        ++requests_;
-        const qsizetype cut = answer_.isEmpty() ? 0 : static_cast<uchar>(answer_.at(0));
-        socket->write(answer_.mid(1, cut));
-        socket->flush();
-        socket->write(answer_.mid(1 + cut));
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-    QByteArray answer_;
+    loopback::Answer answer_;
     int requests_ = 0;
 };
 
@@ -95,7 +70,8 @@ HttpReply fetch(HttpForm form)
     HttpReply reply;
     QEventLoop loop;
     bool done = false;
-    const HttpRequest request{exchange->camera.url(), form, kLimit, exchange->folder.path()};
+    const HttpRequest request{exchange->camera.url("/a.jpg", "alice:s3cret@"), form, kLimit,
+                              exchange->folder.path()};
     const QCoro::Task<> task = fetchInto(request, reply, loop, done);
     if (!done) {
         loop.exec();
